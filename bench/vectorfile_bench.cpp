@@ -98,15 +98,22 @@ void BM_ImportVectorFile(benchmark::State& state) {
   const auto bytes =
       static_cast<std::int64_t>(std::filesystem::file_size(files.directory / names[0]));
   unsigned turn = 0;
-  RunAgainstLimit(
-      state,
-      [&] {
-        files.conditions.remove();
-        if (VectorParser().ParseVectorsFromFile(names[turn++ % 2].c_str(), files.conditions,
-                                                &files.database, 1, "", "") != 0)
-          state.SkipWithError("import refused");
-      },
-      [&] { benchmark::DoNotOptimize(ScanLines(files.directory / names[turn % 2])); });
+  const auto importOnce = [&] {
+    files.conditions.remove();
+    if (VectorParser().ParseVectorsFromFile(names[turn++ % 2].c_str(), files.conditions,
+                                            &files.database, 1, "", "") != 0)
+      state.SkipWithError("import refused");
+  };
+  const auto scanOnce = [&] { benchmark::DoNotOptimize(ScanLines(files.directory / names[turn % 2])); };
+  // Both sides run once untimed on each file: the first import of each file, just written and
+  // into a database not yet grown to the segment's size, took up to half as long again as the
+  // later ones, which run alike, and with only three iterations would weigh two thirds of the
+  // figure.
+  scanOnce();
+  importOnce();
+  scanOnce();
+  importOnce();
+  RunAgainstLimit(state, importOnce, scanOnce);
   state.SetBytesProcessed(state.iterations() * bytes);
   state.counters["segment_MiB"] = static_cast<double>(traces) * kVectors / 8 / (1 << 20);
   state.counters["peak_rss_MiB"] = static_cast<double>(PeakKilobytes()) / 1024;
@@ -190,6 +197,10 @@ void BM_ExportVectorFile(benchmark::State& state) {
   };
   exportOnce();
   const SameBytesWriter limit(files.directory, std::filesystem::file_size(files.directory / name));
+  // The limit writes its file once untimed too, as the export has: the first write of so many
+  // bytes takes page cache the process has not had yet and ran up to three times as long as
+  // the later ones, which made the limit look slower than it is.
+  limit();
   RunAgainstLimit(state, exportOnce, limit);
   state.SetBytesProcessed(state.iterations() *
                           static_cast<std::int64_t>(std::filesystem::file_size(files.directory / name)));

@@ -14,7 +14,7 @@
 
 namespace {
 
-unsigned long UnsignedAt(const DataParcel& input, unsigned long index) {
+unsigned long UnsignedArgumentAt(const DataParcel& input, unsigned long index) {
   unsigned long value = 0;
   if (index < input.length()) input[index].GetValue(value);
   return value;
@@ -87,9 +87,9 @@ ExState SequenceParser::QuerySegmentList(const DataParcel& values, DataParcel& o
   double total = 0;
   // Port 0 wraps to an index no scheme has.
   const ExState state =
-      UnrollPortSequence(UnsignedAt(values, 0) - 1, static_cast<UnrolledDataKind>(UnsignedAt(values, 1)),
-                         static_cast<double>(UnsignedAt(values, 2)),
-                         static_cast<double>(UnsignedAt(values, 3)), total, pieces, conditions);
+      UnrollPortSequence(UnsignedArgumentAt(values, 0) - 1, static_cast<UnrolledDataKind>(UnsignedArgumentAt(values, 1)),
+                         static_cast<double>(UnsignedArgumentAt(values, 2)),
+                         static_cast<double>(UnsignedArgumentAt(values, 3)), total, pieces, conditions);
   if (state < 2) output.append(DataItem(pieces.asExpression(0)));
   return state;
 }

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 // Rows are long runs of digits and letters: testing and converting them sixteen at a time in
 // one vector register instead of a character at a time makes the import keep pace with
 // reading the file. The characters stay in registers from the load to the packed value: a
@@ -74,5 +78,39 @@ inline bool AllHexDigits(Chars16 others) {
   const ByteWords words = WordsOf(others);
   return (words.first | words.second) == 0;
 }
+
+#if defined(__x86_64__)
+// Converts the count hexadecimal digits ending at end into words[w] on, as SixteenHexDigitsValue
+// does sixteen at a time from the right, 32 at a time while that many digits and two words are
+// left; end, count and w are moved past them: the 256-bit registers take twice the characters
+// and give the pairs of digits their bytes in one step. False when a character is no
+// hexadecimal digit (the words then hold garbage). Only where VectorWideRegisters().
+[[gnu::target("avx2")]] inline bool HexDigitPairs(const unsigned char*& end, std::size_t& count,
+                                                  std::uint64_t* words, std::size_t& w,
+                                                  std::size_t wordCount) {
+  __m256i good = _mm256_set1_epi8(-1);
+  // The first digit of a pair weighs 16 and the second 1: one multiply-add gives the pair's byte.
+  const __m256i weights = _mm256_set1_epi16(0x0110);
+  // Each half's eight pair bytes in reverse, so that its low eight bytes are the value of its
+  // sixteen digits, the first the most significant.
+  const __m256i reverse = _mm256_setr_epi8(14, 12, 10, 8, 6, 4, 2, 0, -1, -1, -1, -1, -1, -1, -1, -1,
+                                           14, 12, 10, 8, 6, 4, 2, 0, -1, -1, -1, -1, -1, -1, -1, -1);
+  for (; count >= 32 && w + 2 <= wordCount; w += 2, count -= 32) {
+    end -= 32;
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(end));
+    const __m256i digit = _mm256_sub_epi8(c, _mm256_set1_epi8('0'));
+    const __m256i letter = _mm256_sub_epi8(_mm256_or_si256(c, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('a'));
+    const __m256i isDigit = _mm256_cmpeq_epi8(_mm256_min_epu8(digit, _mm256_set1_epi8(9)), digit);
+    const __m256i isLetter = _mm256_cmpeq_epi8(_mm256_min_epu8(letter, _mm256_set1_epi8(5)), letter);
+    good = _mm256_and_si256(good, _mm256_or_si256(isDigit, isLetter));
+    const __m256i value = _mm256_blendv_epi8(_mm256_add_epi8(letter, _mm256_set1_epi8(10)), digit, isDigit);
+    const __m256i pairs = _mm256_shuffle_epi8(_mm256_maddubs_epi16(value, weights), reverse);
+    // The last sixteen digits' word first.
+    const __m256i ordered = _mm256_permute4x64_epi64(pairs, 0x02);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(words + w), _mm256_castsi256_si128(ordered));
+  }
+  return _mm256_movemask_epi8(good) == -1;
+}
+#endif
 
 }  // namespace vectorchars

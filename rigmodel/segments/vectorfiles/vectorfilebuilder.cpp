@@ -13,10 +13,10 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
-#include "basetypes/jobworker.h"
 #include "basetypes/vyrenvironment.h"
 #include "segments/editor/patternlayout.h"
 #include "segments/vectorfiles/vectorcharwords.h"
+#include "segments/vectorfiles/vectorcpu.h"
 #include "segments/vectorfiles/vectorrowbits.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
@@ -28,10 +28,6 @@ namespace {
 constexpr unsigned long kVectorFileMaxWidth = 1024;
 // Trace bytes a block of the import holds before it goes to the temporary file.
 constexpr std::uint64_t kVectorBlockBytes = std::uint64_t{1} << 20;
-// Packed rows read before they go to the worker together, and the chunks of them read into in
-// turn: one for the reader and the others queued for the worker.
-constexpr std::uint64_t kVectorRowChunkBytes = std::uint64_t{256} << 10;
-constexpr unsigned kVectorRowChunks = JobWorker::kQueued;
 // Bytes of parked blocks mapped at a time while they are read back.
 constexpr std::uint64_t kVectorReadBackBytes = std::uint64_t{4} << 20;
 
@@ -93,10 +89,14 @@ bool PackVectorChars(const unsigned char* end, std::size_t count, const unsigned
 }
 
 // Packs count hexadecimal digits ending at end like PackVectorChars<4>: each whole word's
-// sixteen digits are converted together.
+// sixteen digits are converted together, and pairs of words 32 digits at a time where the
+// processor can (pairs).
 bool PackHexDigits(const unsigned char* end, std::size_t count, std::uint64_t* words,
-                   std::size_t wordCount) {
+                   std::size_t wordCount, bool pairs) {
   std::size_t w = 0;
+#if defined(__x86_64__)
+  if (pairs && !vectorchars::HexDigitPairs(end, count, words, w, wordCount)) return false;
+#endif
   vectorchars::Chars16 others{};
   for (; count >= 16 && w < wordCount; ++w, count -= 16) {
     end -= 16;
@@ -217,7 +217,8 @@ bool PutRowBytes(STByteStream& stream, const unsigned char* bytes, std::uint64_t
 
 VectorFileBuilder::VectorFileBuilder(KESS_DBInterface* db, const Dstring& settingName,
                                      int saveMode, ConditionList& conditions)
-    : db_(db), settingName_(settingName), saveMode_(saveMode), conditions_(conditions) {
+    : db_(db), settingName_(settingName), saveMode_(saveMode), conditions_(conditions),
+      hexPairs_(VectorWideRegisters()) {
   std::memset(symbols_, 255, sizeof symbols_);
 }
 
@@ -238,24 +239,15 @@ void VectorFileBuilder::ReportError(const char* token, long line, const char* te
 }
 
 void VectorFileBuilder::ReleaseSegment() {
-  // The worker may be growing the segment's data.
-  if (worker_) worker_->Wait();
   if (segment_ != nullptr) db_->PassBack(segment_);
   segment_ = nullptr;
 }
 
-// Drops the rows of the section: the temporary file and the buffers, once the worker is done
-// with them. The worker closes a file that holds blocks, which gives their pages back
-// meanwhile.
+// Drops the rows of the section: the temporary file and the buffers.
 void VectorFileBuilder::CloseRows() {
-  if (worker_) worker_->Wait();
-  if (rows_ != nullptr && worker_ && storedBlocks_ != 0) {
-    worker_->Post([rows = rows_] { std::fclose(rows); });
-  } else if (rows_ != nullptr) {
-    std::fclose(rows_);
-  }
+  if (rows_ != nullptr) std::fclose(rows_);
   rows_ = nullptr;
-  rowChunks_.reset();
+  batch_.reset();
   block_.reset();
 }
 
@@ -411,7 +403,7 @@ bool VectorFileBuilder::PackRow(std::string_view row, long line, std::uint64_t* 
       case 1: known = PackVectorChars<1>(end, used, values, words, wordsPerRow_); break;
       case 2: known = PackVectorChars<2>(end, used, values, words, wordsPerRow_); break;
       case 4:
-        known = d.base == 'h' ? PackHexDigits(end, used, words, wordsPerRow_)
+        known = d.base == 'h' ? PackHexDigits(end, used, words, wordsPerRow_, hexPairs_)
                               : PackVectorChars<4>(end, used, values, words, wordsPerRow_);
         break;
       case 8: known = PackVectorChars<8>(end, used, values, words, wordsPerRow_); break;
@@ -428,8 +420,8 @@ bool VectorFileBuilder::PackRow(std::string_view row, long line, std::uint64_t* 
   return true;
 }
 
-// The buffers of a section, once its width is known: the chunks of rows, read into in turn,
-// and a first block of one batch per trace.
+// The buffers of a section, once its width is known: the batch of rows and a first block of
+// one batch per trace.
 bool VectorFileBuilder::StartRows() {
   const Defaults& d = defaults_[context_];
   sectionWidth_ = d.width;
@@ -437,105 +429,55 @@ bool VectorFileBuilder::StartRows() {
   wordsPerRow_ = static_cast<std::size_t>((d.width * d.bits + 63) / 64);
   const unsigned perChar = d.base == 'w' ? d.bits : 4;
   rowChars_ = (d.width * d.bits + perChar - 1) / perChar;
-  // Whole batches of 64 rows.
-  rowsPerChunk_ = 64 * std::max<std::uint64_t>(1, kVectorRowChunkBytes / (64 * 8 * wordsPerRow_));
-  rowChunks_.reset(new (std::nothrow) std::uint64_t[kVectorRowChunks * rowsPerChunk_ * wordsPerRow_]());
-  chunk_ = 0;
-  chunkRows_ = 0;
-  turnError_ = nullptr;
+  batch_.reset(new (std::nothrow) std::uint64_t[64 * wordsPerRow_]);
+  batchRows_ = 0;
   blockVectors_ = 64;
   blockBatches_ = 0;
   storedBlocks_ = 0;
-  traceRows_ = segment_ != nullptr ? &segment_->GetByteStream() : nullptr;
   block_ = AllocateLargeBytes(d.width * PieceStride(8 * d.bits));
-  if (!worker_) worker_.reset(new (std::nothrow) JobWorker);
-  if (rowChunks_ && block_ && worker_) return true;
+  if (batch_ && block_) return true;
   ReportError("DB_PARSER_OUT_OF_MEM");
   return false;
 }
 
 // Room for one more batch in the block: the first block doubles up to its size limit; a full
-// block after that goes to the temporary file, so every stored block is alike. The condition
-// when there is no room, else nullptr.
-const char* VectorFileBuilder::MakeBlockRoom() {
-  if (blockBatches_ * 64 < blockVectors_) return nullptr;
+// block after that goes to the temporary file, so every stored block is alike. False, with the
+// condition reported, when there is no room.
+bool VectorFileBuilder::MakeBlockRoom() {
+  if (blockBatches_ * 64 < blockVectors_) return true;
   const std::uint64_t width = sectionWidth_;
   const std::uint64_t piece = blockVectors_ * sectionBits_ / 8;
   if (storedBlocks_ == 0 && width * piece * 2 <= kVectorBlockBytes) {
     LargeBytes larger = AllocateLargeBytes(width * PieceStride(piece * 2));
-    if (!larger) return "DB_PARSER_OUT_OF_MEM";
+    if (!larger) {
+      ReportError("DB_PARSER_OUT_OF_MEM");
+      return false;
+    }
     for (std::uint64_t t = 0; t < width; ++t)
       std::memcpy(larger.get() + t * PieceStride(piece * 2), block_.get() + t * PieceStride(piece), piece);
     block_ = std::move(larger);
     blockVectors_ *= 2;
-    return nullptr;
+    return true;
   }
   const std::uint64_t blockBytes = width * PieceStride(piece);
-  if (std::fwrite(block_.get(), 1, blockBytes, rows_) != blockBytes) return "DB_PARSER_TMPFILE_OPEN_FAIL";
+  if (std::fwrite(block_.get(), 1, blockBytes, rows_) != blockBytes) {
+    ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
+    return false;
+  }
   ++storedBlocks_;
   blockBatches_ = 0;
-  GrowTraceRows(storedBlocks_ * width * piece);
-  return nullptr;
-}
-
-// The trace rows take at least bytes once the section ends: the segment's data grows to the
-// whole chunks below that, zero bytes written here on the worker, so that the copy of the rows
-// at the end finds their pages in rather than the reader waiting for each to be faulted in.
-// Without the memory, that copy takes the chunks itself.
-void VectorFileBuilder::GrowTraceRows(std::uint64_t bytes) {
-  if (traceRows_ == nullptr) return;
-  try {
-    traceRows_->extend(bytes - bytes % STByteStream::kChunkSize);
-  } catch (const std::bad_alloc&) {
-    traceRows_ = nullptr;
-  }
-}
-
-// Turns count packed rows, 64 at a time, into trace bytes of the block; rows missing from a
-// last batch must be 0. The rows are only read here: each is written whole before it is
-// turned, so that the reader's next writes find their lines unchanged by the worker. Runs on
-// the worker: a failure is left in turnError_ for the reader to report, and the turns after it
-// do nothing.
-void VectorFileBuilder::TurnRows(std::uint64_t* rows, std::uint64_t count) {
-  if (turnError_ != nullptr) return;
-  const VectorRowShape shape(sectionWidth_, sectionBits_);
-  for (std::uint64_t first = 0; first < count; first += 64) {
-    const char* error = MakeBlockRoom();
-    if (error != nullptr) {
-      turnError_ = error;
-      return;
-    }
-    const std::uint64_t piece = blockVectors_ * sectionBits_ / 8;
-    std::uint64_t* batch = rows + first * wordsPerRow_;
-    // The reader wrote the next batch's rows on its own core: they are fetched from there
-    // while this batch is turned rather than one line at a time as they are read.
-    if (first + 64 < count) {
-      for (std::uint64_t word = 64 * wordsPerRow_; word < 128 * wordsPerRow_; word += 8)
-        __builtin_prefetch(batch + word);
-    }
-    VectorRowsToTraceBytes(shape, batch, block_.get() + blockBatches_ * 8 * sectionBits_, PieceStride(piece));
-    ++blockBatches_;
-  }
-}
-
-// Reports the condition of a failed turn; false when there is none. The reader stops at it.
-bool VectorFileBuilder::TakeTurnError() {
-  const char* token = turnError_;
-  if (token == nullptr) return false;
-  ReportError(token);
   return true;
 }
 
-// The full chunk goes to the worker, and the next rows into the next chunk, once the worker
-// has turned it. The job holds no more than the function's own storage takes, so that posting
-// it allocates nothing.
-void VectorFileBuilder::HandOffRows() {
-  std::uint64_t* rows = ChunkRows(chunk_);
-  const std::uint64_t job = worker_->Post([this, rows] { TurnRows(rows, rowsPerChunk_); });
-  chunk_ = (chunk_ + 1) % kVectorRowChunks;
-  chunkRows_ = 0;
-  if (job + 1 >= kVectorRowChunks) worker_->WaitFor(job + 2 - kVectorRowChunks);
-  TakeTurnError();
+// Turns the batch of 64 rows into trace bytes of the block; rows missing from a last batch
+// must be 0.
+void VectorFileBuilder::TurnBatch() {
+  batchRows_ = 0;
+  if (!MakeBlockRoom()) return;
+  const std::uint64_t piece = blockVectors_ * sectionBits_ / 8;
+  VectorRowsToTraceBytes(VectorRowShape(sectionWidth_, sectionBits_), batch_.get(),
+                         block_.get() + blockBatches_ * 8 * sectionBits_, PieceStride(piece));
+  ++blockBatches_;
 }
 
 void VectorFileBuilder::AddVector(std::string_view row, long line) {
@@ -547,7 +489,7 @@ void VectorFileBuilder::AddVector(std::string_view row, long line) {
     if (d.width == 0) return ReportError("DB_PARSER_VECTOR_WIDTH_ZERO");
     if (d.width > kVectorFileMaxWidth) return ReportError("DB_PARSER_VECTOR_TOO_LONG", line);
   }
-  if (!rowChunks_ && !StartRows()) return;
+  if (!batch_ && !StartRows()) return;
   std::uint64_t* words = NextRow();
   std::fill(words, words + wordsPerRow_, 0);
   if (!PackRow(row, line, words)) return;
@@ -563,7 +505,7 @@ bool VectorFileBuilder::TakeHexRow(const unsigned char* chars) {
   if (!PacksHexRows()) return false;
   // Every word is written: the digits fill the row.
   std::uint64_t* words = NextRow();
-  if (!PackHexDigits(chars + rowChars_, rowChars_, words, wordsPerRow_)) return false;
+  if (!PackHexDigits(chars + rowChars_, rowChars_, words, wordsPerRow_, hexPairs_)) return false;
   DropBitsPastWidth(words);
   RowAdded();
   return true;
@@ -624,14 +566,12 @@ void VectorFileBuilder::EndVectors() {
   noVectors_ = false;
   if (Failed() || rows_ == nullptr) return;
   if (rowCount_ == 0) return CloseRows();
-  // The last rows are turned here: there is nothing left to read meanwhile.
-  worker_->Wait();
-  if (TakeTurnError()) return;
   // The rows missing from the last batch are 0.
-  const std::uint64_t batchesEnd = (chunkRows_ + 63) / 64 * 64;
-  std::fill(NextRow(), ChunkRows(chunk_) + batchesEnd * wordsPerRow_, 0);
-  TurnRows(ChunkRows(chunk_), chunkRows_);
-  if (TakeTurnError()) return;
+  if (batchRows_ != 0) {
+    std::fill(NextRow(), batch_.get() + 64 * wordsPerRow_, 0);
+    TurnBatch();
+    if (Failed()) return;
+  }
   const Defaults& d = defaults_[context_];
   const std::uint64_t width = d.width;
   const std::uint64_t rowBytes = (rowCount_ * d.bits + 7) / 8;

@@ -1,7 +1,6 @@
 // vectorfilebuilder.h - builds and saves the segments that an imported vector file describes
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -14,19 +13,16 @@
 #include "basetypes/largebuffer.h"
 
 class ConditionList;
-class JobWorker;
 class KESS_DBInterface;
-class STByteStream;
 class STSegment;
 
 // The actions of the vector file grammar for one import: state sets, base, width and coding
 // per context (0 directly in a definition block, 1 in a pattern block), the segment being
-// built and its vector rows. Rows are packed as they come, a chunk at a time, and a worker
-// thread turns the full chunks, 64 rows at a time, into a block of trace bytes while the next
-// ones are read; full blocks wait in an anonymous temporary file, so that the import holds
-// little more than the segment itself. When the section ends, the blocks go into the
-// segment's trace rows. Every error goes through ReportError; after one the builder does
-// nothing more.
+// built and its vector rows. Rows are packed as they come and turned into a block of trace
+// bytes 64 at a time, while the batch is still in the nearest cache; full blocks wait in an
+// anonymous temporary file, so that the import holds little more than the segment itself.
+// When the section ends, the blocks go into the segment's trace rows. Every error goes through
+// ReportError; after one the builder does nothing more.
 class VectorFileBuilder {
 public:
   VectorFileBuilder(KESS_DBInterface* db, const Dstring& settingName, int saveMode,
@@ -76,7 +72,7 @@ private:
 
   bool Failed() const { return result_ >= 2; }
   // Whether TakeHexRow packs rows: a section of base "h" has started.
-  bool PacksHexRows() const { return !Failed() && rowChunks_ && defaults_[context_].base == 'h'; }
+  bool PacksHexRows() const { return !Failed() && batch_ && defaults_[context_].base == 'h'; }
   void FillSymbolTable(const std::string& coding);
   bool PackRow(std::string_view row, long line, std::uint64_t* words);
   void ReportUnknownStates(std::string_view row, std::size_t used, const unsigned char* values,
@@ -84,10 +80,7 @@ private:
   void ExtendLeftmostState(std::uint64_t given, std::uint64_t* words) const;
   // Defined here, as the few that run for every row: in the shared library a call to a
   // function of the .cpp file goes through its symbol and is not inlined.
-  std::uint64_t* ChunkRows(unsigned chunk) const {
-    return rowChunks_.get() + chunk * rowsPerChunk_ * wordsPerRow_;
-  }
-  std::uint64_t* NextRow() const { return ChunkRows(chunk_) + chunkRows_ * wordsPerRow_; }
+  std::uint64_t* NextRow() const { return batch_.get() + batchRows_ * wordsPerRow_; }
   // Bits past the last trace (of the leftmost digit, or of a decimal) are dropped.
   void DropBitsPastWidth(std::uint64_t* words) const {
     const std::uint64_t rowBits = sectionWidth_ * sectionBits_;
@@ -95,14 +88,11 @@ private:
   }
   void RowAdded() {
     ++rowCount_;
-    if (++chunkRows_ == rowsPerChunk_) HandOffRows();
+    if (++batchRows_ == 64) TurnBatch();
   }
   bool StartRows();
-  const char* MakeBlockRoom();
-  void GrowTraceRows(std::uint64_t bytes);
-  void TurnRows(std::uint64_t* rows, std::uint64_t count);
-  bool TakeTurnError();
-  void HandOffRows();
+  bool MakeBlockRoom();
+  void TurnBatch();
   bool WriteTraceRows(std::uint64_t rowBytes);
   void ReleaseSegment();
   void CloseRows();
@@ -117,6 +107,7 @@ private:
   int context_ = 0;
   Defaults defaults_[2];
   unsigned char symbols_[256];
+  const bool hexPairs_;  // hexadecimal digits are converted 32 at a time
   STSegment* segment_ = nullptr;
   std::FILE* rows_ = nullptr;  // the full blocks of the section
   std::uint64_t rowCount_ = 0;
@@ -124,13 +115,9 @@ private:
   std::uint64_t rowChars_ = 0;  // the characters that fill a row in base w or h
   std::uint64_t sectionWidth_ = 0;  // the width and bits of the rows being read
   unsigned sectionBits_ = 1;
-  // Chunks of rowsPerChunk_ packed rows (a multiple of 64); the reader fills chunk_ while the
-  // worker turns the others in turn.
-  std::unique_ptr<std::uint64_t[]> rowChunks_;
-  std::uint64_t rowsPerChunk_ = 0;
-  unsigned chunk_ = 0;
-  std::uint64_t chunkRows_ = 0;
-  std::atomic<const char*> turnError_{nullptr};  // the condition of a turn that failed, for the reader
+  // The packed rows of the batch of 64 being read, batchRows_ of them so far.
+  std::unique_ptr<std::uint64_t[]> batch_;
+  std::uint64_t batchRows_ = 0;
   // Trace bytes of blockVectors_ vectors per trace, trace after trace; blockBatches_ batches in.
   // On huge pages: each batch writes a little into every trace's piece, which would otherwise
   // touch as many small pages.
@@ -138,8 +125,5 @@ private:
   std::uint64_t blockVectors_ = 0;
   std::uint64_t blockBatches_ = 0;
   std::uint64_t storedBlocks_ = 0;  // blocks in the temporary file
-  STByteStream* traceRows_ = nullptr;  // the segment's data, grown by the worker
   bool noVectors_ = false;  // a pattern block whose first ":vectors:" section has not ended
-  // Last, so that it ends before the buffers it may use go.
-  std::unique_ptr<JobWorker> worker_;
 };

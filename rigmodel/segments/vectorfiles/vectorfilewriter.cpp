@@ -11,6 +11,7 @@
 
 #include "basetypes/conditionlistloader.h"
 #include "segments/editor/patternlayout.h"
+#include "segments/vectorfiles/vectordumpchanges.h"
 #include "segments/vectorfiles/vectorrowbits.h"
 #include "settingsdb/segconstants.h"
 #include "settingsdb/stcstring.h"
@@ -134,79 +135,6 @@ std::string VectorDumpTime(std::uint64_t time) {
   *end++ = '\n';
   return std::string(text, end);
 }
-
-// The value changes of a dump, collected in a buffer that goes to the file in large writes.
-// Each trace's change texts "0n<t>\n" and "1n<t>\n" are made once in slots of 16 bytes and
-// copied whole, so that a change costs one copy instead of formatting.
-//   VectorDumpChanges changes(width);
-//   changes.Time(5); changes.Word(0, row[0], row[0] ^ before[0]);
-//   if (changes.Full() && !changes.WriteTo(file)) ...;  // the file took less than it got
-class VectorDumpChanges {
-public:
-  explicit VectorDumpChanges(std::uint64_t width)
-      : slots_(new (std::nothrow) char[2 * width * kSlot]),
-        lengths_(new (std::nothrow) unsigned char[width]),
-        // Room for the buffer's limit and then one whole vector: a time mark and every trace.
-        buffer_(new (std::nothrow) char[kLimit + kTimeBytes + width * kSlot]) {
-    if (!Ok()) return;
-    for (std::uint64_t t = 0; t < width; ++t) {
-      char* slot = slots_.get() + 2 * t * kSlot;
-      std::memset(slot, 0, 2 * kSlot);
-      slot[0] = '0';
-      slot[1] = 'n';
-      char* end = std::to_chars(slot + 2, slot + kSlot - 1, t).ptr;
-      *end++ = '\n';
-      lengths_[t] = static_cast<unsigned char>(end - slot);
-      std::memcpy(slot + kSlot, slot, kSlot);
-      slot[kSlot] = '1';
-    }
-  }
-  bool Ok() const { return slots_ && lengths_ && buffer_; }
-
-  // Trace t's identifier with its line end, "n<t>\n".
-  std::string_view Identifier(std::uint64_t t) const {
-    return {slots_.get() + 2 * t * kSlot + 1, lengths_[t] - 1u};
-  }
-
-  // "#<time>\n".
-  void Time(std::uint64_t time) {
-    char* at = buffer_.get() + used_;
-    *at = '#';
-    char* end = std::to_chars(at + 1, at + kTimeBytes, time).ptr;
-    *end++ = '\n';
-    used_ = static_cast<std::size_t>(end - buffer_.get());
-  }
-  // The changes of the 64 traces of word w of a vector: the set bits of changed, their new
-  // states in states.
-  void Word(std::size_t w, std::uint64_t states, std::uint64_t changed) {
-    char* at = buffer_.get() + used_;
-    for (; changed != 0; changed &= changed - 1) {
-      const unsigned bit = static_cast<unsigned>(__builtin_ctzll(changed));
-      const std::uint64_t t = 64 * w + bit;
-      std::memcpy(at, slots_.get() + (2 * t + ((states >> bit) & 1u)) * kSlot, kSlot);
-      at += lengths_[t];
-    }
-    used_ = static_cast<std::size_t>(at - buffer_.get());
-  }
-  // True when the next vector should not start before a write.
-  bool Full() const { return used_ >= kLimit; }
-  // False when the file took fewer bytes than it was given.
-  bool WriteTo(std::FILE* file) {
-    const bool whole = used_ == 0 || std::fwrite(buffer_.get(), 1, used_, file) == used_;
-    used_ = 0;
-    return whole;
-  }
-
-private:
-  static constexpr std::size_t kSlot = 16;       // a state, "n", a 32-bit trace number and "\n"
-  static constexpr std::size_t kTimeBytes = 24;  // "#", 20 digits and "\n"
-  static constexpr std::size_t kLimit = std::size_t{1} << 20;
-
-  std::unique_ptr<char[]> slots_;
-  std::unique_ptr<unsigned char[]> lengths_;
-  std::unique_ptr<char[]> buffer_;
-  std::size_t used_ = 0;
-};
 
 }  // namespace
 

@@ -95,13 +95,14 @@ bool VectorAlnum(int c) { return VectorCharIs(c, kVectorAlnum); }
 bool IsVectorKeyword(VectorToken kind) { return kind <= VectorToken::kStatePar; }
 
 void VectorScanner::SetText(const std::string& text) {
-  buffer_ = text;
+  buffer_.assign(text.begin(), text.end());
+  size_ = text.size();
   file_ = nullptr;
   position_ = 0;
 }
 
 void VectorScanner::SetFile(std::FILE* file) {
-  buffer_.clear();
+  size_ = 0;
   file_ = file;
   position_ = 0;
 }
@@ -110,13 +111,14 @@ void VectorScanner::SetFile(std::FILE* file) {
 // character ahead of the position, or the file ends.
 void VectorScanner::Refill(std::size_t ahead) {
   if (file_ == nullptr) return;
-  buffer_.erase(0, position_);
+  std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(position_),
+            buffer_.begin() + static_cast<std::ptrdiff_t>(size_), buffer_.begin());
+  size_ -= position_;
   position_ = 0;
-  while (ahead >= buffer_.size()) {
-    const std::size_t held = buffer_.size();
-    buffer_.resize(held + kVectorScanBlock);
-    const std::size_t got = std::fread(&buffer_[held], 1, kVectorScanBlock, file_);
-    buffer_.resize(held + got);
+  while (ahead >= size_) {
+    if (buffer_.size() < size_ + kVectorScanBlock) buffer_.resize(size_ + kVectorScanBlock);
+    const std::size_t got = std::fread(buffer_.data() + size_, 1, kVectorScanBlock, file_);
+    size_ += got;
     if (got == 0) break;
   }
 }
@@ -143,12 +145,12 @@ void VectorScanner::ReadRun(unsigned classes) {
   // Whole stretches of the buffer at once; no member character is a line end.
   while (text_.size() <= kVectorTokenLimit && Peek() != EOF) {
     const std::size_t room = kVectorTokenLimit + 1 - text_.size();
-    const std::size_t limit = std::min(buffer_.size(), position_ + room);
+    const std::size_t limit = std::min(size_, position_ + room);
     const std::size_t end =
         VectorRunEnd(reinterpret_cast<const unsigned char*>(buffer_.data()), position_, limit, classes);
-    text_.append(buffer_, position_, end - position_);
+    text_.append(buffer_.data() + position_, end - position_);
     position_ = end;
-    if (end < buffer_.size()) return;
+    if (end < size_) return;
   }
 }
 
@@ -265,7 +267,7 @@ void VectorScanner::CheckLength() {
 }
 
 void VectorScanner::TakeWordInBuffer(std::size_t start, std::size_t end, long lines) {
-  word_ = std::string_view(buffer_).substr(start, end - start);
+  word_ = std::string_view(buffer_.data() + start, end - start);
   wordInBuffer_ = true;
   position_ = end;
   line_ += lines;
@@ -275,7 +277,7 @@ void VectorScanner::TakeWordInBuffer(std::size_t start, std::size_t end, long li
 bool VectorScanner::AdvanceToNextWord() {
   if (kind_ != VectorToken::kWord || context_ != Context::kGeneral) return false;
   const auto* data = reinterpret_cast<const unsigned char*>(buffer_.data());
-  const std::size_t size = buffer_.size();
+  const std::size_t size = size_;
   long lines = 0;
   const std::size_t start = SkipVectorBlanks(data, position_, size, lines);
   if (start == size || !VectorAlnum(data[start])) return false;
@@ -294,7 +296,7 @@ void VectorScanner::PassHexRows() {
   const std::size_t length = builder_.HexRowChars();
   if (length == 0) return;
   const auto* data = reinterpret_cast<const unsigned char*>(buffer_.data());
-  const std::size_t size = buffer_.size();
+  const std::size_t size = size_;
   std::size_t end = position_;
   std::size_t start = end;
   long lines = 0;

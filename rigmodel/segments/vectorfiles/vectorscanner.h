@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class VectorFileBuilder;
 
@@ -74,8 +75,8 @@ private:
 
   // The character ahead of the position, or EOF. Inline: it runs for nearly every character.
   int Peek(std::size_t ahead = 0) {
-    if (position_ + ahead >= buffer_.size()) Refill(ahead);
-    if (position_ + ahead >= buffer_.size()) return EOF;
+    if (position_ + ahead >= size_) Refill(ahead);
+    if (position_ + ahead >= size_) return EOF;
     return static_cast<unsigned char>(buffer_[position_ + ahead]);
   }
   int Take() {
@@ -100,7 +101,10 @@ private:
 
   VectorFileBuilder& builder_;
   std::FILE* file_ = nullptr;
-  std::string buffer_;
+  // The input read so far and not yet passed: size_ bytes of buffer_, which only grows, so that
+  // a block is read into it without its bytes being cleared first.
+  std::vector<char> buffer_;
+  std::size_t size_ = 0;
   std::size_t position_ = 0;
   long line_ = 1;
   Context context_ = Context::kGeneral;

@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "basetypes/dstring.h"
 #include "rigmodel/vectorparser.h"
 #include "segments/vectorfiles/vectorcharwords.h"
+#include "segments/vectorfiles/vectorcpu.h"
 #include "vectorfilefixture.h"
 
 namespace {
@@ -32,34 +35,71 @@ std::string VectorBinaryOf(const std::string& hex) {
   return binary;
 }
 
-// Every byte value at every place of the words read from every start in a run of letters and
-// digits, judged as one character at a time would judge it.
-TEST(VectorCharWords, EachByteAtEachPlaceIsJudgedAsOneCharacterAtATime) {
-  const std::string base = "7aF09bC3e1D2c4B5Ad68f0E9";
+// Calls check with the base text with each byte value in turn at each place, and every start
+// of a run of count characters in it.
+template <class Check>
+void EachByteAtEachPlace(const std::string& base, unsigned count, Check check) {
   for (unsigned place = 0; place < base.size(); ++place) {
     for (unsigned c = 0; c < 256; ++c) {
       std::string chars = base;
       chars[place] = static_cast<char>(c);
-      const auto* data = reinterpret_cast<const unsigned char*>(chars.data());
-      for (unsigned first = 0; first + 16 <= chars.size(); ++first) {
-        std::size_t leading = 0;
-        while (leading < 16 && std::isalnum(static_cast<unsigned char>(chars[first + leading])) != 0 &&
-               static_cast<unsigned char>(chars[first + leading]) < 128)
-          ++leading;
-        EXPECT_EQ(vectorchars::LeadingLettersOrDigits(data + first), leading) << place << " " << c;
-        const std::string digits = chars.substr(first, 16);
-        const bool hex = std::all_of(digits.begin(), digits.end(), [](char d) {
-          return static_cast<unsigned char>(d) < 128 && std::isxdigit(static_cast<unsigned char>(d)) != 0;
-        });
-        vectorchars::Chars16 others{};
-        const std::uint64_t value = vectorchars::SixteenHexDigitsValue(data + first, others);
-        ASSERT_EQ(vectorchars::AllHexDigits(others), hex) << place << " " << c;
-        if (hex) {
-          EXPECT_EQ(value, std::strtoull(digits.c_str(), nullptr, 16)) << digits;
-        }
-      }
+      for (unsigned first = 0; first + count <= chars.size(); ++first) check(chars, first, place, c);
     }
   }
+}
+
+// Every byte value at every place of the words read from every start in a run of letters and
+// digits, judged as one character at a time would judge it.
+TEST(VectorCharWords, EachByteAtEachPlaceIsJudgedAsOneCharacterAtATime) {
+  EachByteAtEachPlace("7aF09bC3e1D2c4B5Ad68f0E9", 16,
+                      [](const std::string& chars, unsigned first, unsigned place, unsigned c) {
+    const auto* data = reinterpret_cast<const unsigned char*>(chars.data());
+    std::size_t leading = 0;
+    while (leading < 16 && std::isalnum(static_cast<unsigned char>(chars[first + leading])) != 0 &&
+           static_cast<unsigned char>(chars[first + leading]) < 128)
+      ++leading;
+    EXPECT_EQ(vectorchars::LeadingLettersOrDigits(data + first), leading) << place << " " << c;
+    const std::string digits = chars.substr(first, 16);
+    const bool hex = std::all_of(digits.begin(), digits.end(), [](char d) {
+      return static_cast<unsigned char>(d) < 128 && std::isxdigit(static_cast<unsigned char>(d)) != 0;
+    });
+    vectorchars::Chars16 others{};
+    const std::uint64_t value = vectorchars::SixteenHexDigitsValue(data + first, others);
+    ASSERT_EQ(vectorchars::AllHexDigits(others), hex) << place << " " << c;
+    if (hex) {
+      EXPECT_EQ(value, std::strtoull(digits.c_str(), nullptr, 16)) << digits;
+    }
+  });
+}
+
+// Every byte value at every place of 32 characters converted together, on a processor that
+// does so, is judged and valued as sixteen at a time judge and value each half.
+TEST(VectorCharWords, EachByteAtEachPlaceOfThirtyTwoDigitsIsJudgedAsSixteenAtATime) {
+#if defined(__x86_64__)
+  if (!VectorWideRegisters()) GTEST_SKIP() << "the processor converts 16 digits at a time";
+  EachByteAtEachPlace("7aF09bC3e1D2c4B5Ad68f0E9123456789abcdefABCDEF0", 32,
+                  [](const std::string& chars, unsigned first, unsigned place, unsigned c) {
+    const auto* data = reinterpret_cast<const unsigned char*>(chars.data());
+    vectorchars::Chars16 others{};
+    std::uint64_t halves[2] = {vectorchars::SixteenHexDigitsValue(data + first + 16, others),
+                               vectorchars::SixteenHexDigitsValue(data + first, others)};
+    const bool hex = vectorchars::AllHexDigits(others);
+    const unsigned char* end = data + first + 32;
+    std::size_t count = 32;
+    std::size_t w = 0;
+    std::uint64_t words[2] = {};
+    ASSERT_EQ(vectorchars::HexDigitPairs(end, count, words, w, 2), hex) << place << " " << c;
+    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(w, 2u);
+    EXPECT_EQ(end, data + first);
+    if (hex) {
+      EXPECT_EQ(words[0], halves[0]) << chars.substr(first, 32);
+      EXPECT_EQ(words[1], halves[1]) << chars.substr(first, 32);
+    }
+  });
+#else
+  GTEST_SKIP() << "no 32-digit conversion on this architecture";
+#endif
 }
 
 // A row of 33 digits: 132 traces, 131 and one dropped from its leftmost digit. Rows of all the
@@ -210,8 +250,52 @@ TEST_F(VectorFileRowsTest, RowsAcrossTheReadersAndTheImportsBlocksAreAllStored) 
   EXPECT_TRUE(Stored("S") == expected);
 }
 
-// Rows go to the worker in chunks of 2048 at this width: a section of whole chunks, of whole
-// blocks, or of a few rows more or less stores every row.
+// The 256-bit registers, where the processor has them, convert the digits and turn the rows
+// into what the 128-bit ones give: the same stored rows, and the same files written from them.
+TEST_F(VectorFileRowsTest, BothRegisterWidthsStoreAndWriteTheSameRows) {
+  if (!VectorWideRegisters()) GTEST_SKIP() << "the processor has only the 128-bit registers";
+  std::string binaryRows;
+  for (unsigned v = 0; v < 300; ++v) binaryRows += VectorBinaryOf(kWholeRow.substr(v % 7)).substr(0, 130) + "\n";
+  std::string unused;
+  const struct {
+    const char* title;
+    std::string text;
+  } cases[] = {
+      {"hexadecimal rows of 1024 traces", ManyHexRows(200, unused)},
+      {"hexadecimal rows of 132 traces, some shorter", VectorRowsBlock("  :vectorWidth: 132\n  :base: h",
+                                                                     kWholeRow + "\n" + kWholeRow.substr(3) + "\n" + kWholeRow + "\n")},
+      {"binary rows of 130 traces", VectorRowsBlock("", binaryRows)},
+  };
+  struct Restore {
+    ~Restore() { RefuseVectorWideRegisters(false); }
+  } restore;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    std::string stored[2];
+    std::string files[2][2];
+    for (const bool refused : {true, false}) {
+      RefuseVectorWideRegisters(refused);
+      ASSERT_EQ(Import(c.text), "0");
+      stored[refused] = Stored("S");
+      const char* names[2] = {"rows.vec", "rows.vcd"};
+      for (unsigned f = 0; f < 2; ++f) {
+        Dstring text;
+        ASSERT_EQ(VectorParser().ExportVectors(names[f], conditions, &database, text, 0, nullptr, "SET", "S"), 0);
+        std::ifstream in(cDirectory / names[f]);
+        files[refused][f].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      }
+      // The dump's header holds the time it was written.
+      files[refused][1].erase(0, files[refused][1].find("$enddefinitions"));
+    }
+    EXPECT_TRUE(stored[0] == stored[1]);
+    EXPECT_TRUE(files[0][0] == files[1][0]);
+    EXPECT_TRUE(files[0][1] == files[1][1]);
+    EXPECT_GT(files[0][1].size(), 100u);
+  }
+}
+
+// Rows are turned 64 at a time into blocks of 8192 vectors at this width: a section of whole
+// batches, of whole blocks, or of a few rows more or less stores every row.
 TEST_F(VectorFileRowsTest, SectionsEndingAtOrNextToTheEndOfAChunkStoreEveryRow) {
   for (const unsigned rows : {1u, 63u, 4095u, 4096u, 4097u, 8192u, 8256u}) {
     std::string expected = "width 1024 length " + std::to_string(rows) + " coding 01 semantic 1:";
@@ -221,9 +305,8 @@ TEST_F(VectorFileRowsTest, SectionsEndingAtOrNextToTheEndOfAChunkStoreEveryRow) 
 }
 
 // A temporary file that takes none of the parked blocks, or only the first, ends the import
-// with its condition, whether the worker finds it out while rows are still read, with the
-// last rows it was given or with those turned at the end; the segment stored before keeps its
-// rows.
+// with its condition, whether the block that does not fit is parked while rows are still read
+// or with the rows turned at the end; the segment stored before keeps its rows.
 TEST_F(VectorFileRowsTest, ATemporaryFileThatTakesNoMoreRowsEndsTheImportAndKeepsTheStoredRows) {
   ASSERT_EQ(Import(VectorRowsBlock("", "  0110\n  1001\n")), "0");
   const std::string before = Stored("S");
