@@ -69,12 +69,17 @@ protected:
     const XSession::Box frame = session_.X().Geometry(main_);
     return DarkPixels(shot, {frame.x + 150, frame.y + 80, frame.w - 160, 14});
   }
-  // The white (highlighted) pixels of the tab around that middle, on a fresh shot.
-  int TabHighlight(int middleX, const std::string& shotName) const {
-    display::Image shot;
-    if (!ShotOf(shotName, shot)) return -1;
+  // The white (highlighted) pixels of the tab around that middle.
+  int TabHighlight(const display::Image& shot, int middleX) const {
     const XSession::Box frame = session_.X().Geometry(main_);
     return CountPixels(shot, {frame.x + middleX - kTabHalfWidth, frame.y + kTabsY - 7, 2 * kTabHalfWidth, 14}, White);
+  }
+  // Whether the second tab, the eye opening's, is the highlighted one, both read on one fresh
+  // shot. Before the tab row shows, the list below lies there, whiter under the first.
+  bool SecondTabHighlighted(const std::string& shotName) const {
+    display::Image shot;
+    if (!ShotOf(shotName, shot)) return false;
+    return TabHighlight(shot, kSecondTabX) > TabHighlight(shot, kFirstTabX);
   }
 };
 
@@ -104,7 +109,8 @@ TEST_F(GaugedeskActiveMeasurement, TheTreeAndTheWindowListBringUpTheMeasurementT
 TEST_F(GaugedeskActiveMeasurement, WithTabsTheClickedTabAndTheTreeChooseTheMeasurementThatPropertiesAndRunActOn) {
   ASSERT_TRUE(ChooseMenuItem(kWindowTitleX, kUseTabsY));
   EXPECT_TRUE(WaitUntil([&] { return EyeShown("ActiveTabsEye"); }, 20));
-  EXPECT_GT(TabHighlight(kSecondTabX, "ActiveTabsEye"), TabHighlight(kFirstTabX, "ActiveTabsEye"));
+  // The eye opening was in front before the tab row came, which is waited for.
+  EXPECT_TRUE(WaitUntil([&] { return SecondTabHighlighted("ActiveTabsEye"); }, 20)) << "the eye opening's tab highlighted";
 
   ClickIn(main_, kFirstTabX, kTabsY);
   EXPECT_TRUE(WaitUntil([&] { return !EyeShown("ActiveTabBer"); }, 20)) << "the bit error ratio shown";
@@ -120,8 +126,7 @@ TEST_F(GaugedeskActiveMeasurement, WithTabsTheClickedTabAndTheTreeChooseTheMeasu
 
   DoubleClickNode(1);
   EXPECT_TRUE(WaitUntil([&] { return EyeShown("ActiveTreeEye"); }, 20)) << "the eye opening shown";
-  EXPECT_GT(TabHighlight(kSecondTabX, "ActiveTreeEye"), TabHighlight(kFirstTabX, "ActiveTreeEye"))
-      << "the eye opening's tab highlighted";
+  EXPECT_TRUE(WaitUntil([&] { return SecondTabHighlighted("ActiveTreeEye"); }, 20)) << "the eye opening's tab highlighted";
   EXPECT_EQ(PropertiesTitle().rfind("Eye Opening", 0), 0u);
 }
 
