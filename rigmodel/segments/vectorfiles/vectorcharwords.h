@@ -84,7 +84,7 @@ inline bool AllHexDigits(Chars16 others) {
 // does sixteen at a time from the right, 32 at a time while that many digits and two words are
 // left; end, count and w are moved past them: the 256-bit registers take twice the characters
 // and give the pairs of digits their bytes in one step. False when a character is no
-// hexadecimal digit (the words then hold garbage). Only where VectorWideRegisters().
+// hexadecimal digit (the words then hold garbage). Only where UseWideKernels().
 [[gnu::target("avx2")]] inline bool HexDigitPairs(const unsigned char*& end, std::size_t& count,
                                                   std::uint64_t* words, std::size_t& w,
                                                   std::size_t wordCount) {

@@ -14,9 +14,9 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/vyrenvironment.h"
+#include "basetypes/widekernels.h"
 #include "segments/editor/patternlayout.h"
 #include "segments/vectorfiles/vectorcharwords.h"
-#include "segments/vectorfiles/vectorcpu.h"
 #include "segments/vectorfiles/vectorrowbits.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
@@ -218,7 +218,7 @@ bool PutRowBytes(STByteStream& stream, const unsigned char* bytes, std::uint64_t
 VectorFileBuilder::VectorFileBuilder(KESS_DBInterface* db, const Dstring& settingName,
                                      int saveMode, ConditionList& conditions)
     : db_(db), settingName_(settingName), saveMode_(saveMode), conditions_(conditions),
-      hexPairs_(VectorWideRegisters()) {
+      hexPairs_(UseWideKernels()) {
   std::memset(symbols_, 255, sizeof symbols_);
 }
 

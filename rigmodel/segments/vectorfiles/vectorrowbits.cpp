@@ -6,8 +6,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "basetypes/widekernels.h"
 #include "segments/editor/patternlayout.h"
-#include "segments/vectorfiles/vectorcpu.h"
 
 namespace {
 
@@ -173,7 +173,7 @@ void VectorRowsToTraceBytes(const VectorRowShape& shape, const std::uint64_t* ro
                             unsigned char* traceBytes, std::size_t stride) {
   if (shape.bits == 1) {
 #if defined(__x86_64__)
-    if (VectorWideRegisters()) return RowsToTraceWordsInFours(shape, rows, traceBytes, stride);
+    if (UseWideKernels()) return RowsToTraceWordsInFours(shape, rows, traceBytes, stride);
 #endif
     return RowsToTraceWordsInPairs(shape, rows, traceBytes, stride);
   }
@@ -198,7 +198,7 @@ void TraceBytesToVectorRows(const VectorRowShape& shape, const unsigned char* tr
                             std::size_t stride, std::uint64_t* rows) {
   if (shape.bits == 1) {
 #if defined(__x86_64__)
-    if (VectorWideRegisters()) return TraceWordsToRowsInFours(shape, traceBytes, stride, rows);
+    if (UseWideKernels()) return TraceWordsToRowsInFours(shape, traceBytes, stride, rows);
 #endif
     return TraceWordsToRowsInPairs(shape, traceBytes, stride, rows);
   }

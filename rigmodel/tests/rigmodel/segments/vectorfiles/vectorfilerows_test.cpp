@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "basetypes/dstring.h"
+#include "basetypes/widekernels.h"
 #include "rigmodel/vectorparser.h"
 #include "segments/vectorfiles/vectorcharwords.h"
-#include "segments/vectorfiles/vectorcpu.h"
 #include "vectorfilefixture.h"
 
 namespace {
@@ -76,7 +76,7 @@ TEST(VectorCharWords, EachByteAtEachPlaceIsJudgedAsOneCharacterAtATime) {
 // does so, is judged and valued as sixteen at a time judge and value each half.
 TEST(VectorCharWords, EachByteAtEachPlaceOfThirtyTwoDigitsIsJudgedAsSixteenAtATime) {
 #if defined(__x86_64__)
-  if (!VectorWideRegisters()) GTEST_SKIP() << "the processor converts 16 digits at a time";
+  if (!UseWideKernels()) GTEST_SKIP() << "the processor converts 16 digits at a time";
   EachByteAtEachPlace("7aF09bC3e1D2c4B5Ad68f0E9123456789abcdefABCDEF0", 32,
                   [](const std::string& chars, unsigned first, unsigned place, unsigned c) {
     const auto* data = reinterpret_cast<const unsigned char*>(chars.data());
@@ -253,7 +253,7 @@ TEST_F(VectorFileRowsTest, RowsAcrossTheReadersAndTheImportsBlocksAreAllStored) 
 // The 256-bit registers, where the processor has them, convert the digits and turn the rows
 // into what the 128-bit ones give: the same stored rows, and the same files written from them.
 TEST_F(VectorFileRowsTest, BothRegisterWidthsStoreAndWriteTheSameRows) {
-  if (!VectorWideRegisters()) GTEST_SKIP() << "the processor has only the 128-bit registers";
+  if (!UseWideKernels()) GTEST_SKIP() << "the processor has only the 128-bit registers";
   std::string binaryRows;
   for (unsigned v = 0; v < 300; ++v) binaryRows += VectorBinaryOf(kWholeRow.substr(v % 7)).substr(0, 130) + "\n";
   std::string unused;
@@ -267,14 +267,14 @@ TEST_F(VectorFileRowsTest, BothRegisterWidthsStoreAndWriteTheSameRows) {
       {"binary rows of 130 traces", VectorRowsBlock("", binaryRows)},
   };
   struct Restore {
-    ~Restore() { RefuseVectorWideRegisters(false); }
+    ~Restore() { ForcePortableKernels(false); }
   } restore;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
     std::string stored[2];
     std::string files[2][2];
     for (const bool refused : {true, false}) {
-      RefuseVectorWideRegisters(refused);
+      ForcePortableKernels(refused);
       ASSERT_EQ(Import(c.text), "0");
       stored[refused] = Stored("S");
       const char* names[2] = {"rows.vec", "rows.vcd"};
