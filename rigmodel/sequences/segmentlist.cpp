@@ -5,6 +5,7 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
+#include "configuration/parcelnumber.h"
 #include "hwengine/exportednames.h"
 #include "parser/lisplist.h"
 #include "rigmodel/kessschemegeneral.h"
@@ -13,12 +14,6 @@
 #include "sessions/instrument/propertyvalues.h"
 
 namespace {
-
-unsigned long UnsignedArgumentAt(const DataParcel& input, unsigned long index) {
-  unsigned long value = 0;
-  if (index < input.length()) input[index].GetValue(value);
-  return value;
-}
 
 bool IsAnalyzerPort(const KessSchemeGeneral& scheme, unsigned long number) {
   DstringList ports;
@@ -87,9 +82,9 @@ ExState SequenceParser::QuerySegmentList(const DataParcel& values, DataParcel& o
   double total = 0;
   // Port 0 wraps to an index no scheme has.
   const ExState state =
-      UnrollPortSequence(UnsignedArgumentAt(values, 0) - 1, static_cast<UnrolledDataKind>(UnsignedArgumentAt(values, 1)),
-                         static_cast<double>(UnsignedArgumentAt(values, 2)),
-                         static_cast<double>(UnsignedArgumentAt(values, 3)), total, pieces, conditions);
+      UnrollPortSequence(NumberAt(values, 0) - 1, static_cast<UnrolledDataKind>(NumberAt(values, 1)),
+                         static_cast<double>(NumberAt(values, 2)), static_cast<double>(NumberAt(values, 3)),
+                         total, pieces, conditions);
   if (state < 2) output.append(DataItem(pieces.asExpression(0)));
   return state;
 }
